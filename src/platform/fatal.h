@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Ends a program that cannot start: one line on standard error and a non-zero exit status.
+[[noreturn]] void Fatal(std::string_view reason);
+
+}  // namespace platform
