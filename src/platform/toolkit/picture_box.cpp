@@ -1,0 +1,76 @@
+#include "platform/toolkit/picture_box.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/resources.h"
+
+namespace platform {
+namespace {
+
+class PictureWidget final : public QWidget {
+public:
+    PictureWidget(Rect bounds, int border)
+        : buffer_(bounds.Width - 2 * border, bounds.Height - 2 * border, Black),
+          image_(reinterpret_cast<const uchar*>(buffer_.Row(0)), buffer_.Width(), buffer_.Height(),
+                 QImage::Format_RGB32) {
+        setContentsMargins(border, border, border, border);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    Surface& Buffer() { return buffer_; }
+
+private:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (const QRect& edge : event->region() - contentsRect()) {
+            painter.fillRect(edge, palette().windowText());
+        }
+        painter.drawImage(contentsRect().topLeft(), image_);
+    }
+
+    Surface buffer_;
+    QImage image_;  // the pixels of buffer_, not a copy of them
+};
+
+int WidthOf(Border border) {
+    return border == Border::Flat ? 1 : 0;
+}
+
+}  // namespace
+
+Colour WindowBackgroundColour() {
+    return QApplication::palette().color(QPalette::Base).rgb();
+}
+
+PictureBox::PictureBox(Control& parent, const Properties& properties)
+    : Control(std::make_unique<PictureWidget>(properties.Bounds, WidthOf(properties.Frame)), parent,
+              properties.Bounds, properties.Visible),
+      backColour_(properties.BackColour) {
+    Clear();
+    if (properties.Picture.empty()) return;
+    const Surface picture = LoadBitmapResource(properties.Picture);
+    BitBlt(DeviceContext(), 0, 0, picture.Width(), picture.Height(), picture, 0, 0, SRCCOPY);
+}
+
+Rect PictureBox::InnerArea() const {
+    const QRect inner = Widget().contentsRect();
+    const QPoint corner = Widget().mapTo(Widget().window(), inner.topLeft());
+    return {corner.x(), corner.y(), inner.width(), inner.height()};
+}
+
+Surface& PictureBox::DeviceContext() {
+    return static_cast<PictureWidget&>(Widget()).Buffer();
+}
+
+void PictureBox::Clear() {
+    DeviceContext().Fill(backColour_);
+}
+
+void PictureBox::Refresh() {
+    Widget().repaint(Widget().contentsRect());
+}
+
+}  // namespace platform
