@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Ends a program that cannot start: one line on standard error and a non-zero exit status.
+// Ends a program that lacks what it needs to run: one line on standard error and a non-zero exit
+// status.
 [[noreturn]] void Fatal(std::string_view reason);
 
 }  // namespace platform
