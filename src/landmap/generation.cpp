@@ -34,8 +34,7 @@ struct Borders {
     int CoastLine = 56;
 };
 
-// 0 to count - 1. The product is exact in double precision; a float could round up into the next
-// range.
+// 0 to count - 1. The product is formed in double precision, where it is exact.
 int Draw(const RandomSource& random, int count) {
     return static_cast<int>(static_cast<double>(random()) * count);
 }

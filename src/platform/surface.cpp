@@ -18,13 +18,26 @@ Span Clip(Span span, int targetSize, int sourceSize) {
     return {span.Target + skipped, span.Source + skipped, end - skipped};
 }
 
-// Nothing is decided inside these loops, so the compiler turns them into vector code.
+// Nothing is decided per pixel, and the blocks have a fixed length and cannot overlap, so the
+// compiler turns each block into a few vector instructions.
+template <typename Operation>
+void CombineRow(Colour* __restrict to, const Colour* __restrict from, int length,
+                Operation operation) {
+    constexpr int block = 32;  // a whole row of a tile
+    for (; length >= block; length -= block, to += block, from += block) {
+        for (int x = 0; x < block; ++x) to[x] = operation(to[x], from[x]);
+    }
+    for (int x = 0; x < length; ++x) to[x] = operation(to[x], from[x]);
+}
+
 template <typename Operation>
 void Combine(Surface& target, const Surface& source, Span x, Span y, Operation operation) {
+    Colour* const to = target.Row(y.Target) + x.Target;
+    const Colour* const from = source.Row(y.Source) + x.Source;
+    const std::ptrdiff_t toPitch = target.Width();
+    const std::ptrdiff_t fromPitch = source.Width();
     for (int row = 0; row < y.Length; ++row) {
-        Colour* to = target.Row(y.Target + row) + x.Target;
-        const Colour* from = source.Row(y.Source + row) + x.Source;
-        std::transform(to, to + x.Length, from, to, operation);
+        CombineRow(to + row * toPitch, from + row * fromPitch, x.Length, operation);
     }
 }
 

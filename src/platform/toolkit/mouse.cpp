@@ -10,7 +10,7 @@ void Mouse::Handle(Rect area, MouseHandlers handlers) {
 void Mouse::Move(Pointer pointer) {
     if (!Reaches(pointer)) return;
     lastMove_ = pointer.Position;
-    Report(handlers_.Move, held_, pointer);
+    Report(handlers_.Move, static_cast<Button>(held_), pointer);
 }
 
 void Mouse::Press(Button button, Pointer pointer) {

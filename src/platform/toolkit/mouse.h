@@ -52,7 +52,7 @@ private:
     Rect area_;
     MouseHandlers handlers_;
     std::optional<Point> lastMove_;
-    Button held_ = 0;
+    int held_ = 0;  // a sum of buttons
     bool leftPressedInside_ = false;
 };
 
