@@ -121,6 +121,20 @@ TEST_F(RealWindow, ADragReleasedOutsideTheWindowIsApplied) {
     AwaitTile(MapPoint{27, 39}, sprite::Commercial);
 }
 
+TEST_F(RealWindow, MinimisingEndsADrag) {
+    Launch();
+    StartPlay();
+    Choose(Tool::Commercial);
+    PointAt(Near);
+    desktop.SetButton(MouseButton::Left, true);
+    PointAt(Corner);
+    desktop.Minimise(window);
+    Await("the window to go", [&] { return !desktop.IsShown(window); });
+    desktop.SetButton(MouseButton::Left, false);
+    desktop.Activate(window);
+    AwaitTile(Near, sprite::Commercial);
+}
+
 TEST_F(RealWindow, LosingTheKeyboardStopsTheScroll) {
     Launch();
     StartPlay();

@@ -30,8 +30,11 @@ void Mouse::Release(Button button, Pointer pointer) {
     }
 }
 
-void Mouse::ForgetButtons() {
-    held_ = 0;
+void Mouse::ReleaseAll() {
+    leftPressedInside_ = false;
+    for (const Button button : {LeftButton, RightButton, MiddleButton}) {
+        if (lastMove_) Release(button, {*lastMove_});
+    }
 }
 
 bool Mouse::Reaches(Pointer pointer) const {

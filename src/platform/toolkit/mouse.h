@@ -20,7 +20,8 @@ using MouseHandler = std::function<void(Button button, ShiftState shift, float x
 
 // - A Down always happens where the last Move was. A double click is two plain clicks.
 // - While a button pressed in the area is held, everything is reported from outside it too.
-// - Up comes only after its Down, and not at all if a menu opened in between.
+// - Each Down has one Up: when the button is let go, or earlier if a menu opens or the window is
+//   minimised, since the real release then goes elsewhere.
 // - Click follows the Up of the left button, if it was both pressed and released in the area.
 struct MouseHandlers {
     MouseHandler Down;
@@ -42,8 +43,8 @@ public:
     void Move(Pointer pointer);
     void Press(Button button, Pointer pointer);
     void Release(Button button, Pointer pointer);
-    // For when a menu takes the mouse, and with it the releases.
-    void ForgetButtons();
+    // Lets go of every button, with no click.
+    void ReleaseAll();
 
 private:
     bool Reaches(Pointer pointer) const;

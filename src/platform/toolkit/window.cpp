@@ -1,5 +1,6 @@
 #include "platform/toolkit/window.h"
 
+#include <QWindow>
 #include <QtEvents>
 #include <QtMath>
 #include <map>
@@ -43,7 +44,7 @@ Window::Window() {
 void Window::RunPopup(const Menu& menu) {
     // The menu gets the releases of whatever is held now.
     keyboard_.ReleaseAll();
-    mouse_.ForgetButtons();
+    mouse_.ReleaseAll();
     popup_.emplace(menu, events_, *this).Run();
     popup_.reset();
 }
@@ -95,6 +96,18 @@ void Window::changeEvent(QEvent* event) {
         events_.Post([this] { keyboard_.ReleaseAll(); });
     }
     QWidget::changeEvent(event);
+}
+
+void Window::showEvent(QShowEvent*) {
+    windowHandle()->installEventFilter(this);
+}
+
+// Only the native window is always told that it has left the screen.
+bool Window::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Expose && !windowHandle()->isExposed()) {
+        events_.Post([this] { mouse_.ReleaseAll(); });
+    }
+    return false;
 }
 
 // Not queued like the others: the desktop wants its answer now.
