@@ -4,10 +4,18 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <fstream>
 #include <regex>
 #include <span>
 
 namespace {
+
+// With its usual mouse bindings openbox passes each press on to the window, whichever program's it
+// is, and loses some that follow each other faster than a hand could click.
+constexpr const char* OpenboxSettings = R"(<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <mouse/>
+  <theme><animateIconify>no</animateIconify></theme>
+</openbox_config>)";
 
 template <typename T>
 using XPointerTo = std::unique_ptr<T, int (*)(void*)>;
@@ -40,8 +48,10 @@ Desktop::Desktop()
     // A window may vanish between two questions about it.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 
+    std::ofstream(home_.Path() / "rc.xml") << OpenboxSettings;
     std::vector<std::string> command = Environment();
-    command.insert(command.end(), {"openbox", "--startup", "touch ready"});
+    command.insert(command.end(),
+                   {"openbox", "--config-file", "rc.xml", "--startup", "touch ready"});
     windowManager_.emplace(command, home_.Path(), home_.Path() / "openbox.log");
     if (!Eventually([&] { return exists(home_.Path() / "ready"); })) {
         throw std::runtime_error("openbox did not start");

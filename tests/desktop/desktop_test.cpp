@@ -182,7 +182,7 @@ TEST_F(RealWindow, AtDoubleScaleIsSharpAndPicksExactly) {
 
     // Board pixel (110, 55) is the last of its row in one diamond, and (111, 55) is in the next.
     const Point next = OnScreen({111, 55});
-    desktop.MoveTo({next.X - 1, next.Y + 1});
+    desktop.MoveTo({next.X - 1, next.Y});
     Await("the left diamond", [&] { return HasCursor({96, 56}); });
     desktop.MoveTo(next);
     Await("the right diamond", [&] { return HasCursor({112, 48}); });

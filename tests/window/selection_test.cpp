@@ -165,6 +165,29 @@ TEST_F(Selection, TheMenuHoldsPlayAndTakesTheKeys) {
     EXPECT_EQ(basMain::ViewOrigin(), (MapPoint{0, 26}));
 }
 
+TEST_F(Selection, AfterTheMenuAClickCountsWhereItHappens) {
+    StartOn(Land::Sand);
+    Then([&] { Press(Qt::RightButton); });
+    Then([&] {
+        MoveTo({40, 400});
+        Release(Qt::RightButton);
+        KeyDown(Qt::Key_Escape);
+    });
+    Then([&] { Click(); });  // off the board
+    Then([&] {
+        MoveTo(CentreOf({30, 30}));
+        AskForMenu();
+    });
+    Then([&] {
+        MoveTo(CentreOf({20, 25}));
+        KeyDown(Qt::Key_Escape);
+    });
+    Then([&] { Click(); });
+    Wait(1);
+    Run();
+    EXPECT_TRUE(Covers(Land::Grassland, {20, 25}, {20, 25}));
+}
+
 TEST_F(Selection, InputThatWaitedBehindTheRightPressOnlyClosesTheMenu) {
     StartOn(Land::Sand);
     Then([&] {
