@@ -4,11 +4,28 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <span>
 
 #include "platform/resources.h"
 
 namespace platform {
 namespace {
+
+// Qt enlarges a picture pixel by pixel, which on a display of scale 2 is most of a frame's cost.
+// Widening each row once and copying it twice is much cheaper.
+void DrawDoubled(QPainter& painter, const Surface& picture) {
+    painter.scale(0.5, 0.5);
+    QImage wideRow(2 * picture.Width(), 1, QImage::Format_RGB32);
+    for (int y = 0; y < picture.Height(); ++y) {
+        auto* to = reinterpret_cast<Colour*>(wideRow.bits());
+        for (const Colour pixel : std::span(picture.Row(y), picture.Row(y + 1))) {
+            to = std::fill_n(to, 2, pixel);
+        }
+        painter.drawImage(0, 2 * y, wideRow);
+        painter.drawImage(0, 2 * y + 1, wideRow);
+    }
+}
 
 class PictureWidget final : public QWidget {
 public:
@@ -28,7 +45,12 @@ private:
         for (const QRect& edge : event->region() - contentsRect()) {
             painter.fillRect(edge, palette().windowText());
         }
-        painter.drawImage(contentsRect().topLeft(), image_);
+        painter.translate(contentsRect().topLeft());
+        if (devicePixelRatio() == 2) {
+            DrawDoubled(painter, buffer_);
+        } else {
+            painter.drawImage(0, 0, image_);
+        }
     }
 
     Surface buffer_;
