@@ -12,7 +12,7 @@ namespace platform::ini {
 std::optional<std::string_view> Find(std::string_view text, std::string_view section,
                                      std::string_view key);
 
-// False for an entry that would change the file's structure, or not be read back as it is.
+// False for an entry that would change the file's structure, or that holds a NUL.
 bool CanStore(std::string_view section, std::string_view key, std::string_view value);
 
 // The text with that entry set. Every other line stays byte for byte.

@@ -38,6 +38,14 @@ bool MayWrite(const fs::path& path) {
     return access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }
 
+// The path is not tidied: "missing/../file" must fail here as it does for a reader. MayWrite has
+// already refused links that run in a circle.
+fs::path FollowLinks(const fs::path& path) {
+    std::error_code notALink;
+    const fs::path target = fs::read_symlink(path, notALink);
+    return notALink ? path : FollowLinks(path.parent_path() / target);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
@@ -57,9 +65,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 bool ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(path, error);
-    if (error || !MayWrite(target)) return false;
+    if (!MayWrite(path)) return false;
+    const fs::path target = FollowLinks(path);
 
     const fs::path temporary =
         target.parent_path() / (std::to_string(std::random_device()()) + ".tmp");
@@ -67,7 +74,7 @@ bool ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
     if (!file) return false;
     const bool done = CopyPermissions(target, temporary) && WriteAndClose(std::move(file), bytes) &&
                       std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!done) fs::remove(temporary, error);
+    if (!done) std::remove(temporary.c_str());
     return done;
 }
 

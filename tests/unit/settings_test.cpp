@@ -129,6 +129,13 @@ TEST_F(Settings, AWriteFailsWhereThereCanBeNoFile) {
     EXPECT_THAT(folder.Names(), ElementsAre("zarnip.ini"));
 }
 
+TEST_F(Settings, APathThroughAMissingFolderDoesNotReachTheFile) {
+    SetFile("[keep]\nx=1\n");
+    const std::u16string detour = folder.Path().u16string() + u"\\missing\\..\\zarnip.ini";
+    EXPECT_EQ(WriteIniString(u"s", u"k", u"v", detour), u"0");
+    EXPECT_EQ(File(), "[keep]\nx=1\n");
+}
+
 // Each obstacle is set up in a child process, which exits with the digit that the write returns.
 class SettingsDeathTest : public Settings {
 protected:
