@@ -48,12 +48,13 @@ TEST_F(FrameLoop, OnlyARealReleaseStopsTheScrollButThatOfAnyKey) {
         KeyDown(Qt::Key_Left);
         KeyDown(Qt::Key_Down);
     });
-    Then([&] { KeyUp(Qt::Key_Down, true); });
+    Then([&] { RepeatKey(Qt::Key_Down); });
     Then([&] { KeyDown(Qt::Key_Percent); });  // Qt's code for it is ours for the left arrow
+    Then([&] { RepeatKey(Qt::Key_Percent); });
     Then([&] { KeyUp(Qt::Key_Percent); });
     Wait(1);
     Run();
-    EXPECT_EQ(ViewOrigin(), (MapPoint{3, 29}));
+    EXPECT_EQ(ViewOrigin(), (MapPoint{4, 30}));
 }
 
 TEST_F(FrameLoop, EscStopsPlayAndOnlyThenAClickMakesNewLand) {

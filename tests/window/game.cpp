@@ -122,8 +122,14 @@ void Game::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     Post<QKeyEvent>(*window, QEvent::KeyPress, key, modifiers);
 }
 
-void Game::KeyUp(int key, bool autoRepeat) {
-    Post<QKeyEvent>(*window, QEvent::KeyRelease, key, Qt::NoModifier, "", autoRepeat);
+void Game::KeyUp(int key) {
+    Post<QKeyEvent>(*window, QEvent::KeyRelease, key, Qt::NoModifier);
+}
+
+void Game::RepeatKey(int key) {
+    for (const auto type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        Post<QKeyEvent>(*window, type, key, Qt::NoModifier, "", true);
+    }
 }
 
 void Game::Close() {

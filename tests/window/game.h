@@ -45,7 +45,9 @@ protected:
     void Release(Qt::MouseButton button = Qt::LeftButton);
     void Click(Qt::MouseButton button = Qt::LeftButton);
     void KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
-    void KeyUp(int key, bool autoRepeat = false);
+    void KeyUp(int key);
+    // What the desktop sends while a key is held.
+    void RepeatKey(int key);
     void Close();
     // Clicks an item of the open menu.
     static void Choose(const QString& caption);

@@ -159,9 +159,9 @@ TEST_F(Selection, TheMenuHoldsPlayAndTakesTheKeys) {
         EXPECT_EQ(clock.Frames, 2);
         KeyDown(Qt::Key_Escape);
     });
-    Wait(1);
+    Then([&] { RepeatKey(Qt::Key_Escape); });
     Run();
-    EXPECT_EQ(clock.Frames, 4) << "Esc closed only the menu";
+    EXPECT_EQ(clock.Frames, 4) << "Esc closed only the menu, even though it was held";
     EXPECT_EQ(basMain::ViewOrigin(), (MapPoint{0, 26}));
 }
 

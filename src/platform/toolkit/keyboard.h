@@ -25,6 +25,7 @@ public:
     void Handle(KeyHandlers handlers);
 
     void Press(Key key, ShiftState shift);
+    void Repeat(Key key, ShiftState shift);
     void Release(Key key, ShiftState shift);
     void ReleaseAll();
 

@@ -76,11 +76,14 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    events_.Post([this, key = KeyOf(*event), shift = ShiftOf(*event)] {
-        if (!popup_) {
+    const bool repeated = event->isAutoRepeat();
+    events_.Post([this, key = KeyOf(*event), shift = ShiftOf(*event), repeated] {
+        if (popup_) {
+            if (key == Key::Escape) popup_->close();
+        } else if (repeated) {
+            keyboard_.Repeat(key, shift);
+        } else {
             keyboard_.Press(key, shift);
-        } else if (key == Key::Escape) {
-            popup_->close();
         }
     });
 }
