@@ -14,9 +14,8 @@ namespace {
 
 // Qt enlarges a picture pixel by pixel, which on a display of scale 2 is most of a frame's cost.
 // Widening each row once and copying it twice is much cheaper.
-void DrawDoubled(QPainter& painter, const Surface& picture) {
+void DrawDoubled(QPainter& painter, const Surface& picture, QImage& wideRow) {
     painter.scale(0.5, 0.5);
-    QImage wideRow(2 * picture.Width(), 1, QImage::Format_RGB32);
     for (int y = 0; y < picture.Height(); ++y) {
         auto* to = reinterpret_cast<Colour*>(wideRow.bits());
         for (const Colour pixel : std::span(picture.Row(y), picture.Row(y + 1))) {
@@ -47,7 +46,7 @@ private:
         }
         painter.translate(contentsRect().topLeft());
         if (devicePixelRatio() == 2) {
-            DrawDoubled(painter, buffer_);
+            DrawDoubled(painter, buffer_, wideRow_);
         } else {
             painter.drawImage(0, 0, image_);
         }
@@ -55,6 +54,7 @@ private:
 
     Surface buffer_;
     QImage image_;  // the pixels of buffer_, not a copy of them
+    QImage wideRow_{2 * buffer_.Width(), 1, QImage::Format_RGB32};
 };
 
 int WidthOf(Border border) {

@@ -12,7 +12,7 @@ class Popup final : public QMenu {
 public:
     Popup(const Menu& menu, EventQueue& events, QWidget& parent);
 
-    // Opens at the pointer and returns once closed. A choice is the next event in the queue.
+    // Opens at the pointer and returns once closed. A choice is posted to the queue.
     void Run();
 
 private:
