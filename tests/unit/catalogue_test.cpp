@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "catalogue/rows.h"
+#include "landmap/map_cell.h"
 #include "platform/resources.h"
 
 namespace {
@@ -29,6 +32,23 @@ TEST(Catalogue, HoldsFortyRecordsHoweverOftenItIsLoaded) {
         {39, {2, 93, u"立体交差", 0, 0, 320, 15, 32, 25, 24, 4, 0, 20, 15, 2, 0, 2}},
     };
     for (const auto& [index, record] : samples) EXPECT_EQ(TileCatalogue[index], record) << index;
+}
+
+TEST(Catalogue, GivesEachLandItsOwnPicture) {
+    basMain::LoadTileCatalogue();
+    using enum Land;
+    // Source x, source y and height.
+    const std::pair<Land, std::array<int, 3>> pictures[] = {
+        {Grassland, {32, 0, 15}},  {Grove, {0, 15, 25}},          {Forest, {32, 15, 25}},
+        {Wasteland, {128, 0, 15}}, {Sand, {192, 0, 15}},          {Hills, {224, 0, 15}},
+        {Mountains, {256, 0, 15}}, {Shallows, {96, 0, 15}},       {DeepSea, {64, 0, 15}},
+        {Polluted, {288, 0, 15}},  {BadlyPolluted, {320, 0, 15}}, {Commercial, {160, 0, 15}},
+    };
+    for (const auto& [land, picture] : pictures) {
+        const auto [category, id] = CellOf(land);
+        const TileRecord& tile = TileCatalogue.at(std::size_t(basMain::FindTile(category, id)));
+        EXPECT_EQ((std::array<int, 3>{tile.SourceX, tile.SourceY, tile.Height}), picture) << id;
+    }
 }
 
 TEST(Catalogue, FindsTheLowestIndexOfAKey) {

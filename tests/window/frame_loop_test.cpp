@@ -53,8 +53,12 @@ TEST_F(FrameLoop, OnlyARealReleaseStopsTheScrollButThatOfAnyKey) {
     Then([&] { RepeatKey(Qt::Key_Percent); });
     Then([&] { KeyUp(Qt::Key_Percent); });
     Wait(1);
+    Then([&] {
+        EXPECT_EQ(ViewOrigin(), (MapPoint{4, 30}));
+        RepeatKey(Qt::Key_Down);
+    });
     Run();
-    EXPECT_EQ(ViewOrigin(), (MapPoint{4, 30}));
+    EXPECT_EQ(ViewOrigin(), (MapPoint{5, 31})) << "the arrow that is still held scrolls again";
 }
 
 TEST_F(FrameLoop, EscStopsPlayAndOnlyThenAClickMakesNewLand) {
