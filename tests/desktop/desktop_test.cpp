@@ -59,13 +59,15 @@ TEST_F(RealWindow, HasAFixedSizeAndNoMaximiseButton) {
     EXPECT_EQ(functions & (all | minimise | maximise | close), minimise | close);
 }
 
-TEST_F(RealWindow, AfterTheMenuThePointerIsWhereItReallyIs) {
+TEST_F(RealWindow, TheMenuOpensAtThePointerAndAfterItThePointerIsWhereItReallyIs) {
     Launch();
     StartPlay();
     Choose(Tool::Demolish);
     PointAt(Near);
     Click(MouseButton::Right);
     AwaitMenu(true);
+    const platform::Rect menu = desktop.AreaOf(desktop.OpenMenu());
+    EXPECT_EQ((Point{menu.X, menu.Y}), OnScreen(CentreOf(Near)));
     MoveTo(CentreOf(Far));
     Tap("Escape");
     Await("the cursor, with no move", [&] { return HasCursor(CentreOf(Far)); });
