@@ -232,6 +232,33 @@ TEST_F(Closing, WithAClickBehindIt) {
     EXPECT_EQ(game->ExitStatus(), 0);
 }
 
+// No compositor answers in this Wayland session, so Qt complains if it tries one.
+class WaylandSession : public Player {
+protected:
+    void StartWith(std::initializer_list<std::string> settings) {
+        std::vector<std::string> command = desktop.Environment();
+        command.insert(command.end(), settings);
+        command.insert(command.end(), {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0",
+                                       QUORVEL_EXECUTABLE});
+        game.emplace(command, workFolder.Path(), output);
+    }
+
+    std::filesystem::path output = workFolder.Path() / "output";
+};
+
+TEST_F(WaylandSession, StartsSilentlyOnX11) {
+    StartWith({});
+    AwaitWindow();
+    CloseAndExpectSuccess();
+    EXPECT_EQ(ContentsOf(output), "");
+}
+
+TEST_F(WaylandSession, TheUsersChoiceOfPlatformHoldsEvenIfItFails) {
+    StartWith({"QT_QPA_PLATFORM=wayland"});
+    EXPECT_EQ(game->ExitStatus(), 1);
+    EXPECT_THAT(ContentsOf(output), testing::MatchesRegex("quorvel: no display[^\n]*\n"));
+}
+
 TEST(NoDisplay, IsSaidInOneLine) {
     const TemporaryFolder folder;
     for (const char* setting : {"NO_DISPLAY=1", "DISPLAY=:65000"}) {

@@ -9,7 +9,10 @@ void Player::Launch(int displayScale) {
     std::vector<std::string> command = desktop.Environment();
     command.insert(command.end(), {"QT_SCALE_FACTOR=" + std::to_string(scale_), copy});
     game.emplace(command, workFolder.Path(), "/dev/null");
+    AwaitWindow();
+}
 
+void Player::AwaitWindow() {
     Await("the window",
           [&] { return desktop.TitleOf(window = desktop.ActiveWindow()) == "Quorvel"; });
     Await("its picture", [&] {

@@ -21,6 +21,7 @@ protected:
     enum class Tool { Residential, Commercial, Demolish };
 
     void Launch(int displayScale = 1);
+    void AwaitWindow();
     void StartPlay();
     void CloseAndExpectSuccess();
 

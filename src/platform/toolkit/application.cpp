@@ -20,12 +20,22 @@ void CatchStartFailure(QtMsgType type, const QMessageLogContext&, const QString&
     Fatal("no display to open the window on: " + startWarnings.first().simplified().toStdString());
 }
 
+// Where a Wayland session offers X11 too, Qt would still try Wayland first. On Wayland it draws a
+// title bar that ignores the window's flags, and it complains if the plugin is not installed.
+void PreferX11() {
+    const bool waylandSession =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (!waylandSession || qEnvironmentVariableIsEmpty("DISPLAY")) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 std::unique_ptr<QApplication> StartQt() {
     // The game has no command line, so Qt gets none to act on. It keeps pointers to these.
     static std::string name = "quorvel";
     static std::array<char*, 2> arguments = {name.data(), nullptr};
     static int count = 1;
 
+    PreferX11();
     // Pixel art is only sharp at whole scales.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     return std::make_unique<QApplication>(count, arguments.data());

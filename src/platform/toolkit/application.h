@@ -10,7 +10,7 @@ namespace platform {
 class Form;
 
 // The connection to the desktop; the rest of the toolkit works only while one exists.
-// Having no display is fatal.
+// It takes X11 before Wayland, unless QT_QPA_PLATFORM chooses. Having no display is fatal.
 class Application {
 public:
     Application();
