@@ -130,6 +130,25 @@ TEST_F(Selection, EscInADragLeavesTheRectangleForTheRelease) {
     EXPECT_TRUE(Covers(Land::Grassland, {20, 25}, {22, 26}));
 }
 
+// Qt's offscreen platform goes by the rule for Wayland. Hiding stands in for a compositor that is
+// late with a frame: both make the window "not exposed" and leave it the keyboard.
+TEST_F(Selection, OutlastsALateFrameButNotTheLossOfTheKeyboard) {
+    QWidget other;
+    StartOn(Land::Sand);
+    Then([&] {
+        PressOn({20, 25});
+        MoveTo(CentreOf({22, 26}));
+    });
+    Then([&] { window->hide(); });
+    Then([&] {
+        EXPECT_TRUE(Covers(Land::Sand, {0, 0}, {63, 63}));
+        other.show();
+    });
+    Then([&] { EXPECT_EQ(SelectionStart, NoPoint); });
+    Run();
+    EXPECT_TRUE(Covers(Land::Grassland, {20, 25}, {22, 26}));
+}
+
 TEST_F(Selection, UsesTheToolFromTheMenuUntilPlayStartsAgain) {
     const std::pair<QString, Land> uses[] = {{"整地（商業地）", Land::Commercial},
                                              {"開拓（宅地）", Land::Grassland},

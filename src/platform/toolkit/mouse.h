@@ -21,7 +21,8 @@ using MouseHandler = std::function<void(Button button, ShiftState shift, float x
 // - A Down always happens where the last Move was. A double click is two plain clicks.
 // - While a button pressed in the area is held, everything is reported from outside it too.
 // - Each Down has one Up: when the button is let go, or earlier if a menu opens or the window
-//   leaves the screen, since the real release then goes elsewhere.
+//   leaves the screen, since the real release then goes elsewhere. Except on X11, a window that
+//   loses the keyboard counts as having left.
 // - Click follows the Up of the left button, if it was both pressed and released in the area.
 struct MouseHandlers {
     MouseHandler Down;

@@ -1,5 +1,6 @@
 #include "platform/toolkit/window.h"
 
+#include <QGuiApplication>
 #include <QWindow>
 #include <QtEvents>
 #include <QtMath>
@@ -33,6 +34,14 @@ ShiftState ShiftOf(const QInputEvent& event) {
 Pointer PointerOf(const QSinglePointEvent& event) {
     const QPointF position = event.scenePosition();
     return {{qFloor(position.x()), qFloor(position.y())}, ShiftOf(event)};
+}
+
+// Wayland never tells a window that it is minimised, and one late frame makes it "not exposed"
+// there, so the loss of the keyboard has to do. XWayland may keep a minimised window exposed.
+bool LeavesScreen(const QWindow& window, QEvent::Type event) {
+    if (QGuiApplication::platformName() != u"xcb") return event == QEvent::FocusOut;
+    if (event == QEvent::WindowStateChange) return window.windowState() == Qt::WindowMinimized;
+    return event == QEvent::Expose && !window.isExposed();
 }
 
 }  // namespace
@@ -107,9 +116,7 @@ void Window::showEvent(QShowEvent*) {
 
 // Only the native window is always told that it has left the screen.
 bool Window::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Expose && !windowHandle()->isExposed()) {
-        events_.Post([this] { mouse_.ReleaseAll(); });
-    }
+    if (LeavesScreen(*windowHandle(), event->type())) events_.Post([this] { mouse_.ReleaseAll(); });
     return false;
 }
 
