@@ -11,8 +11,22 @@ is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -x installed >/dev/null
 }
 
+# `sudo -v` turns a stranger away without asking for a password, but it may ask a user who needs
+# none, and it passes one who may only run other commands.
+may_sudo() {
+    { sudo -n true || { sudo -v && sudo -l sh; }; } &>/dev/null
+}
+
+# Takes a whole line for the shell, since su asks for the password at every call.
 as_root() {
-    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" = 0 ]; then
+        sh -c "$1"
+    elif may_sudo; then
+        sudo sh -c "$1"
+    else
+        echo "This needs the root password."
+        su -c "$1"
+    fi
 }
 
 # Installs what that script needs and lacks. With nothing lacking, it stays off the network.
@@ -27,9 +41,11 @@ install_packages_for() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local install="apt-get install --no-install-recommends ${missing[*]}"
+    # One stale source fails the update, though the others may have all that is needed.
+    as_root "apt-get update -qq; DEBIAN_FRONTEND=noninteractive $install -y -qq" && return
+    printf 'The packages could not be installed. Run this as root, then try again:\n%s\n' "$install" >&2
+    return 1
 }
 
 cores=$(getconf _NPROCESSORS_ONLN)
