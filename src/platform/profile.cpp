@@ -31,7 +31,7 @@ std::uint32_t GetPrivateProfileStringA(std::string_view section, std::string_vie
 
 std::int32_t WritePrivateProfileStringA(std::string_view section, std::string_view key,
                                         std::string_view value, std::string_view path) {
-    if (!ini::CanStore(section, key, value)) return 0;
+    if (path.empty() || !ini::CanStore(section, key, value)) return 0;
     const std::filesystem::path file = FileOf(path);
     const std::optional<std::string> text = ReadWholeFile(file);
     return text && ReplaceWholeFile(file, ini::With(*text, section, key, value)) ? 1 : 0;

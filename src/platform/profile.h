@@ -4,7 +4,7 @@
 #include <string_view>
 
 // One key of an INI file. All texts are in the ANSI code page, and a backslash in the path
-// separates folders.
+// separates folders. An empty path names no file.
 namespace platform {
 
 // Writes the value, or the default if there is none to be read, into `buffer`: at most size - 1

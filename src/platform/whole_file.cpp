@@ -1,5 +1,6 @@
 #include "platform/whole_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -25,12 +27,14 @@ bool WriteAndClose(File file, std::string_view bytes) {
            std::fclose(file.release()) == 0;
 }
 
-bool CopyPermissions(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    const fs::file_status old = fs::status(from, error);
-    if (!fs::exists(old)) return true;
-    fs::permissions(to, old.permissions(), error);
-    return !error;
+// Group and owner are set separately: a writer who may not give the file away may still keep its
+// group. The set-ID bits stay behind: they could lend out the writer's rights.
+bool CopyAccess(const fs::path& from, int to) {
+    struct stat old {};
+    if (stat(from.c_str(), &old) != 0) return errno == ENOENT;
+    std::ignore = fchown(to, static_cast<uid_t>(-1), old.st_gid);
+    std::ignore = fchown(to, old.st_uid, static_cast<gid_t>(-1));
+    return fchmod(to, old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
 }
 
 // A rename would replace even a file that its owner has protected.
@@ -72,7 +76,8 @@ bool ReplaceWholeFile(const fs::path& path, std::string_view bytes) {
         target.parent_path() / (std::to_string(std::random_device()()) + ".tmp");
     File file(std::fopen(temporary.c_str(), "wbx"));
     if (!file) return false;
-    const bool done = CopyPermissions(target, temporary) && WriteAndClose(std::move(file), bytes) &&
+    const bool done = CopyAccess(target, fileno(file.get())) &&
+                      WriteAndClose(std::move(file), bytes) &&
                       std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!done) std::remove(temporary.c_str());
     return done;

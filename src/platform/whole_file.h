@@ -12,7 +12,8 @@ namespace platform {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // All or nothing: on failure the old file is whole and no other is left behind. A file keeps its
-// permissions, and a symbolic link to it keeps leading there.
+// nine permission bits, and its owner and group where the writer may set them. A symbolic link to
+// it keeps leading there.
 bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// One key of a settings file. The game itself keeps no settings.
+// One key of a settings file. The game itself keeps no settings. A path that the ANSI code page
+// cannot express names no file.
 namespace basFunc {
 
 // The key's value, or the default if the file, the section or the key is missing. Either is cut to

@@ -1,7 +1,9 @@
 #include "support/settings.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -56,6 +58,19 @@ TEST_F(Settings, RoundTripsInEachCodePage) {
     }
 }
 
+TEST_F(Settings, APathThatTheCodePageCannotExpressNamesNoFile) {
+    platform::AnsiCodePage = CodePage::Western;
+    file = folder.Path() / "??.ini";
+    EXPECT_EQ(WriteIniString(u"s", u"日", u"本", file.u16string()), u"1");
+    EXPECT_EQ(ReadIniString(u"s", u"日", u"default", file.u16string()), u"?");
+
+    path = folder.Path().u16string() + u"\\日本.ini";
+    EXPECT_EQ(Read(u"s", u"?"), u"default");
+    EXPECT_EQ(WriteIniString(u"s", u"k", u"v", path), u"0");
+    EXPECT_EQ(File(), "[s]\r\n?=?\r\n");
+    EXPECT_THAT(folder.Names(), ElementsAre("??.ini"));
+}
+
 TEST_F(Settings, SecondBytesAreNotFoldedLikeLetters) {
     platform::AnsiCodePage = CodePage::Japanese;
     SetFile("[s]\n\x83\x41=upper\n\x83\x61=lower\n");
@@ -89,13 +104,13 @@ TEST_F(Settings, AWriteLeavesEveryOtherLineAlone) {
     }
 }
 
-TEST_F(Settings, AWriteKeepsPermissionsAndLinks) {
+TEST_F(Settings, AWriteKeepsLinksAndTheNinePermissionBits) {
     SetFile("[s]\n");
-    fs::permissions(file, fs::perms{0600});
+    fs::permissions(file, fs::perms{07750});
     fs::create_symlink(file, folder.Path() / "link");
     EXPECT_EQ(WriteIniString(u"s", u"k", u"v", (folder.Path() / "link").u16string()), u"1");
     EXPECT_EQ(File(), "[s]\nk=v\n");
-    EXPECT_EQ(fs::status(file).permissions(), fs::perms{0600});
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms{0750});
 }
 
 TEST_F(Settings, ALongValueIsCutTo254Bytes) {
@@ -165,6 +180,31 @@ TEST_F(SettingsDeathTest, AnUnreadableOrProtectedFileIsNotReplaced) {
             constexpr uid_t nobody = 65534;  // permissions do not stop root
             if (geteuid() == 0 && setuid(nobody) != 0) std::abort();
         });
+    }
+}
+
+TEST_F(SettingsDeathTest, AWriteKeepsOwnerAndGroupWhereTheWriterMay) {
+    constexpr uid_t root = 0, owner = 1001, colleague = 1002, stranger = 1003;
+    constexpr gid_t team = 2001, everyone = 2002;
+    const std::tuple<uid_t, gid_t, uid_t, gid_t> cases[] = {
+        // The writer and a further group of theirs; the file's owner and group afterwards.
+        {root, everyone, owner, team},
+        {colleague, team, colleague, team},
+        {stranger, everyone, stranger, everyone},
+    };
+    fs::permissions(folder.Path(), fs::perms::all);
+    SetFile("[s]\n");
+    fs::permissions(file, fs::perms{0666});
+    const auto writeAs = [&](uid_t user, gid_t group) {
+        if (setgroups(1, &group) != 0 || setgid(everyone) != 0 || setuid(user) != 0) std::abort();
+        std::_Exit(WriteIniString(u"s", u"k", u"v", path).at(0));
+    };
+    for (const auto& [writer, group, newOwner, newGroup] : cases) {
+        if (chown(file.c_str(), owner, team) != 0) GTEST_SKIP() << "only root can give a file away";
+        EXPECT_EXIT(writeAs(writer, group), testing::ExitedWithCode('1'), "");
+        struct stat status {};
+        stat(file.c_str(), &status);
+        EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(newOwner, newGroup));
     }
 }
 
