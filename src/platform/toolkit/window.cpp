@@ -114,7 +114,7 @@ void Window::showEvent(QShowEvent*) {
     windowHandle()->installEventFilter(this);
 }
 
-// Only the native window is always told that it has left the screen.
+// Only the native window gets all the events that LeavesScreen needs.
 bool Window::eventFilter(QObject*, QEvent* event) {
     if (LeavesScreen(*windowHandle(), event->type())) events_.Post([this] { mouse_.ReleaseAll(); });
     return false;
